@@ -117,10 +117,7 @@ std::optional<ChildOutput> start_with_output(const ExecPlan& plan)
         exec_plan(plan);
     }
     pipe.write_end.reset();
-    ChildOutput started{Child(pid), UniqueFile(::fdopen(pipe.read_end.release(), "r"))};
-    if (!started.output.valid())
-        return std::nullopt;
-    return started;
+    return ChildOutput{Child(pid), std::move(pipe.read_end)};
 }
 
 } // namespace
@@ -175,6 +172,14 @@ int run_shell(std::string_view command_line)
     if (pid == 0)
         exec_plan(plan);
     return wait_status(pid);
+}
+
+UniqueFile ChildOutput::take_stream()
+{
+    UniqueFile stream(::fdopen(output.get(), "r"));
+    if (stream.valid())
+        output.release();
+    return stream;
 }
 
 int ChildOutput::finish()

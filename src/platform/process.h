@@ -39,11 +39,13 @@ bool restart_in_child();
 // could not be started.
 int run_shell(std::string_view command_line);
 
-// A running child whose standard output arrives on `output`.
+// A running child whose standard output arrives on `output`, a descriptor
+// to read with read(2) or to turn into a stream with take_stream().
 struct ChildOutput {
     Child child;
-    UniqueFile output;
+    UniqueFd output;
 
+    UniqueFile take_stream();
     // Closes the output and waits: the wait status, or -1.
     int finish();
 };
@@ -52,6 +54,7 @@ struct ChildOutput {
 // router path or a bare name searched on the router tools' path. Standard
 // input and error are inherited. Empty, with errno set, when the pipe or the
 // child could not be made; a program that cannot be run exits with status 127.
+// A Request environment is for programs that a page names.
 std::optional<ChildOutput> start_program(std::span<const std::string> argv, ChildEnvironment environment);
 
 // Like start_program for a fixed command line run through the shell.
