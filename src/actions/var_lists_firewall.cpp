@@ -143,7 +143,9 @@ constexpr ssc_var adv_appl[] = {
 };
 static_assert(every_pair_named(adv_appl));
 
-// DMZ, pass-through and firewall rules. Clears the derived IPsec firewall rules fw_vpn_conn0 to fw_vpn_conn24 unless the form sends them.
+// DMZ, pass-through and firewall rules. Holds the IPsec firewall rules
+// fw_vpn_conn0 to fw_vpn_conn24 with the empty default: a DMZ save that does not
+// send them clears the rules derived from the IPsec connections.
 constexpr ssc_var adv_dmz[] = {
     {"dmz_ipaddr", "0.0.0.0"},
     {"dmz_enable", "0"},

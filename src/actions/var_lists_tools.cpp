@@ -5,7 +5,8 @@
 
 namespace var_lists {
 
-// Log settings. Also the list of the log settings save.
+// Log settings: saved by the log settings form, and carried but not saved by
+// the action that e-mails the log.
 constexpr ssc_var send_log_email[] = {
     {"log_email_server", ""},
     {"log_email_sender", ""},

@@ -15,7 +15,7 @@ constexpr ssc_var wizard_wlan[] = {
 };
 static_assert(every_pair_named(wizard_wlan));
 
-// Wireless and WPS settings. Also the list of the WPS action.
+// Wireless and WPS settings; the WPS action's row points here too.
 constexpr ssc_var wireless[] = {
     {"wl0_wsc_mode", "enabled"},
     {"wsc_config_state", "0"},
