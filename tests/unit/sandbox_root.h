@@ -21,6 +21,7 @@ protected:
 
     void make_root(const std::string& defaults)
     {
+        remove_root();
         char templ[] = "/tmp/router-unit-XXXXXX";
         ASSERT_NE(::mkdtemp(templ), nullptr);
         root = templ;
@@ -57,11 +58,14 @@ protected:
         return text;
     }
 
-    void TearDown() override
+    void remove_root()
     {
         if (!root.empty()) {
             std::string command = "rm -rf '" + root + "'";
             (void)std::system(command.c_str());
+            root.clear();
         }
     }
+
+    void TearDown() override { remove_root(); }
 };
