@@ -14,10 +14,24 @@ CHROMIUM = "/usr/bin/chromium"
 PLAYWRIGHT = REPO / "node_modules/playwright-core"
 
 
-@pytest.mark.skipif(not os.access(CHROMIUM, os.X_OK), reason="no Chromium (scripts/install-deps installs it)")
-@pytest.mark.skipif(not PLAYWRIGHT.is_dir(), reason="no playwright-core (npm ci installs it)")
-@pytest.mark.skipif(shutil.which("node") is None, reason="no node")
+
+def missing_tools():
+    """What the browser test lacks on this machine (scripts/install-deps
+    installs all of it)."""
+    return [name for name, present in [
+        (CHROMIUM, os.access(CHROMIUM, os.X_OK)),
+        ("node", shutil.which("node") is not None),
+        ("playwright-core (npm ci)", PLAYWRIGHT.is_dir()),
+    ] if not present]
+
+
 def test_admin_pages_in_the_browser(router, web, tmp_path):
+    missing = missing_tools()
+    if missing:
+        # scripts/test asks for the browser test: there a gap is a failure.
+        if os.environ.get("ROUTER_REQUIRE_BROWSER") == "1":
+            pytest.fail(f"browser test cannot run, missing: {', '.join(missing)}")
+        pytest.skip(f"missing: {', '.join(missing)}")
     router.set("wl0_ssid", 'Cafe "Net" & Co')
     shot = os.environ.get("ROUTER_SCREENSHOT")
     result = subprocess.run(
