@@ -61,3 +61,9 @@ def response(result):
     """The response bytes of a run that must end with status 0."""
     assert result.returncode == 0, result.stderr
     return result.stdout
+
+
+def short_id(value):
+    """A readable test id for a long parameter."""
+    text = value.decode("latin-1") if isinstance(value, bytes) else str(value)
+    return text if len(text) <= 24 else f"{text[:16]}...({len(text)})"

@@ -8,7 +8,7 @@ import time
 
 import pytest
 
-from ssi_cgi import HEADER, not_found_page, response, run_ssi
+from ssi_cgi import HEADER, not_found_page, response, run_ssi, short_id
 
 ERROR_PAGE = (
     b"error:<!--#echo html_response_error_message-->|"
@@ -29,7 +29,7 @@ def error_response(message, action=b"", ssid=b"", remote=b"192.168.0.100"):
     return HEADER + b"error:" + message + b"|" + action + b"|" + ssid + b"|" + remote
 
 
-@pytest.mark.parametrize("method", ["POST", "HEAD", "PUT", "", "GE", "get", "X" * 10000])
+@pytest.mark.parametrize("method", ["POST", "HEAD", "PUT", "", "GE", "get", "X" * 10000], ids=short_id)
 def test_unknown_action_renders_error_page_beside_posted_page(router, pages, method):
     body = b"action=wireless&ssid=My+Net%21"
     out = response(run_ssi(router, pages / "form.asp", method=method, body=body, path_info="/form.asp"))
@@ -63,6 +63,7 @@ def test_body_is_decoded_into_the_environment(router, pages, body, action, ssid)
         (b"action=x", "junk"),
         (b"action=x" + b"&" * 16377, "16385"),
     ],
+    ids=short_id,
 )
 def test_body_without_action_says_no_action_key(router, pages, body, length):
     result = run_ssi(router, pages / "form.asp", method="POST", body=body, path_info="/form.asp",
