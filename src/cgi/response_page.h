@@ -21,3 +21,9 @@ inline constexpr const char* kCountDownPage = "count_down.asp";
 // Formats an error message and sets html_response_error_message to it. The
 // message is cut to 255 characters.
 void make_back_msg(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// The page a submission's handler named, if it is a bare file name (the
+// page is looked for beside the posted one). Otherwise "error.asp", with
+// html_response_error_message saying that the form named no response page
+// or an invalid one.
+const char* response_page_name(const char* named);

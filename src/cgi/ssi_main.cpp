@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,8 +28,6 @@ constexpr std::string_view kViewMethod = "GET";
 
 constexpr const char* kNoStoreMessage = "SSI init Couldn't init database().";
 constexpr const char* kNoRequestMessage = "Couldn't get PATH_TRANSLATED OR METHOD environment variable.";
-constexpr const char* kNoResponsePageMessage = "No response page named by the form";
-constexpr const char* kBadResponsePageMessage = "Invalid response page name";
 
 // The number of debug options given; each one is announced in the output.
 int parse_options(int argc, char** argv)
@@ -53,24 +50,11 @@ int parse_options(int argc, char** argv)
 // Any method that begins with "GET" views a page; the rest submit a form.
 bool is_page_view(std::string_view method) { return method.substr(0, kViewMethod.size()) == kViewMethod; }
 
-// A response page must name a file of the page's own directory.
-bool is_bare_page_name(std::string_view name)
-{
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos;
-}
-
-// The page a submission answers with; empty when PATH_TRANSLATED has no
-// directory to place it in.
+// The page a submission answers with, beside the posted page; empty when
+// PATH_TRANSLATED has no directory to place it in.
 std::string submission_page(std::string_view translated)
 {
-    const char* name = do_ssc();
-    if (!name) {
-        make_back_msg("%s", kNoResponsePageMessage);
-        name = kErrorPage;
-    } else if (!is_bare_page_name(name)) {
-        make_back_msg("%s", kBadResponsePageMessage);
-        name = kErrorPage;
-    }
+    const char* name = response_page_name(do_ssc());
     std::size_t slash = translated.rfind('/');
     if (slash == std::string_view::npos)
         return std::string();
