@@ -15,6 +15,7 @@ namespace {
 constexpr double kDetachedDelaySeconds = 1;
 constexpr double kRestartDelaySeconds = 2;
 constexpr int kExecFailedStatus = 127;
+constexpr int kExactPathFailedStatus = 255;
 constexpr const char* kShell = "/bin/sh";
 
 // The argument and environment vectors of an exec, built before the fork so
@@ -25,6 +26,7 @@ struct ExecPlan {
     std::vector<std::string> environment;
     std::vector<char*> argv;
     std::vector<char*> envp;
+    int failed_status = kExecFailedStatus;
 
     void seal()
     {
@@ -73,7 +75,7 @@ ExecPlan shell_plan(std::string_view command_line)
 {
     if (!plan.program.empty())
         ::execve(plan.program.c_str(), plan.argv.data(), plan.envp.data());
-    ::_exit(kExecFailedStatus);
+    ::_exit(plan.failed_status);
 }
 
 void close_standard_streams()
@@ -188,14 +190,22 @@ int ChildOutput::finish()
     return child.wait();
 }
 
-std::optional<ChildOutput> start_program(std::span<const std::string> argv, ChildEnvironment environment)
+std::optional<ChildOutput> start_program(std::span<const std::string> argv, ChildEnvironment environment,
+                                         ProgramLookup lookup)
 {
     if (!ready() || argv.empty()) {
         errno = ENOENT;
         return std::nullopt;
     }
     ExecPlan plan;
-    plan.program = resolve_program(argv[0]);
+    if (lookup == ProgramLookup::ExactPath) {
+        // A relative path stays relative on the device; in the sandbox it is
+        // taken from the router's root, so no host program runs by it.
+        plan.program = argv[0].empty() ? std::string() : router_path(argv[0]);
+        plan.failed_status = kExactPathFailedStatus;
+    } else {
+        plan.program = resolve_program(argv[0]);
+    }
     plan.args.assign(argv.begin(), argv.end());
     plan.environment = child_environment(environment);
     plan.seal();

@@ -50,12 +50,21 @@ struct ChildOutput {
     int finish();
 };
 
-// Starts a program directly, each argument one word, no shell. argv[0] is a
-// router path or a bare name searched on the router tools' path. Standard
+// How start_program finds the program that argv[0] names.
+enum class ProgramLookup {
+    // A router path, or a bare name searched on the router tools' path; a
+    // program that cannot be run exits with status 127.
+    ToolPath,
+    // argv[0] as a path only, exactly as an exec by path takes it (no search);
+    // a program that cannot be run exits with status 255.
+    ExactPath,
+};
+
+// Starts a program directly, each argument one word, no shell. Standard
 // input and error are inherited. Empty, with errno set, when the pipe or the
-// child could not be made; a program that cannot be run exits with status 127.
-// A Request environment is for programs that a page names.
-std::optional<ChildOutput> start_program(std::span<const std::string> argv, ChildEnvironment environment);
+// child could not be made. A Request environment is for programs that a page names.
+std::optional<ChildOutput> start_program(std::span<const std::string> argv, ChildEnvironment environment,
+                                         ProgramLookup lookup = ProgramLookup::ToolPath);
 
 // Like start_program for a fixed command line run through the shell.
 std::optional<ChildOutput> start_shell(std::string_view command_line);
