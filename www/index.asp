@@ -71,7 +71,8 @@
     <div><dt>Network name (SSID)</dt><dd id="wl-ssid"><!--#echot wl0_ssid--></dd></div>
     <div><dt>Visibility</dt><dd><!--#choice wl0_closed Broadcast Hidden--></dd></div>
     <div><dt>Channel</dt><dd><!--#echo wl0_channel--> <span class="note"><!--#match wlan0_auto_channel_enable 1 (automatic)--></span></dd></div>
-    <div><dt>Security</dt><dd id="wl-security"><!--#match wl0_wep enabled WEP--><!--#match wl0_akm psk WPA-Personal--><!--#match wl0_akm psk2 WPA2-Personal--><!--#match wl0_akm wpa WPA-Enterprise--><!--#match wl0_akm wpa2 WPA2-Enterprise--><!--#match wl0_wep disabled <span class="note">WEP&#160;off</span>--></dd></div>
+    <div><dt>WPA security</dt><dd id="wl-security"><!--#match wl0_akm psk WPA-Personal--><!--#match wl0_akm psk2 WPA2-Personal--><!--#match wl0_akm wpa WPA-Enterprise--><!--#match wl0_akm wpa2 WPA2-Enterprise--></dd></div>
+    <div><dt>WEP</dt><dd id="wl-wep"><!--#match wl0_wep enabled On--><!--#match wl0_wep disabled Off--></dd></div>
   </dl>
 </section>
 

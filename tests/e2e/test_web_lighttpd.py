@@ -43,7 +43,8 @@ def test_status_page_shows_the_store(router, web):
         '<span class="badge off" id="wl-radio">Off</span>',
         '<span class="badge on" id="dhcp-server">Enabled</span>',
         '<dd id="wl-ssid">Cafe&#160;&#34;Net&#34;&#160;&#38;&#160;Co</dd>',
-        '<dd id="wl-security">None</dd>',
+        '<dd id="wl-security"></dd>',
+        '<dd id="wl-wep">Off</dd>',
     ]:
         assert fragment in body
     assert "<!--#" not in body
