@@ -1,5 +1,7 @@
 #include "store/records.h"
 
+#include <cstring>
+
 namespace store {
 
 bool valid_name(std::string_view name)
@@ -24,33 +26,48 @@ bool valid_records(std::string_view area)
     return true;
 }
 
-WriteResult apply_write(std::string_view area, std::string_view name, const std::string_view* value,
-                        std::string& out)
+std::size_t find_record(std::string_view area, std::string_view name)
 {
-    out.clear();
+    if (area.size() > name.size() && area[name.size()] == '=' && area.starts_with(name))
+        return 0;
+    // Every other record starts after the NUL that ends the one before it.
+    std::string needle;
+    needle.reserve(name.size() + 2);
+    needle.push_back('\0');
+    needle.append(name).push_back('=');
+    const void* found = ::memmem(area.data(), area.size(), needle.data(), needle.size());
+    if (!found)
+        return std::string_view::npos;
+    return static_cast<std::size_t>(static_cast<const char*>(found) - area.data()) + 1;
+}
+
+WriteResult apply_write(std::string_view area, std::string_view name, const std::string_view* value,
+                        std::span<char> out, std::size_t& written)
+{
+    written = 0;
     if (!valid_name(name) || (value && value->find('\0') != std::string_view::npos))
         return WriteResult::BadName;
-    out.reserve(area.size() + name.size() + (value ? value->size() : 0) + 2);
-    bool placed = false;
-    auto append_new = [&] {
-        out.append(name).push_back('=');
-        out.append(*value).push_back('\0');
-        placed = true;
-    };
-    for_each_record(area, [&](std::string_view n, std::string_view v) {
-        if (n != name) {
-            out.append(n).push_back('=');
-            out.append(v).push_back('\0');
-        } else if (value) {
-            append_new();
-        }
-    });
-    if (value && !placed)
-        append_new();
-    if (out.size() > kAreaSize) {
-        out.clear();
+    std::size_t at = find_record(area, name);
+    std::size_t before = at == std::string_view::npos ? area.size() : at;
+    std::size_t after = at == std::string_view::npos ? area.size() : area.find('\0', at) + 1;
+    std::size_t added = value ? name.size() + value->size() + 2 : 0;
+    std::size_t total = before + added + (area.size() - after);
+    if (total > kAreaSize || total > out.size())
         return WriteResult::NoSpace;
+    char* cursor = out.data();
+    auto put = [&cursor](std::string_view text) {
+        std::memcpy(cursor, text.data(), text.size());
+        cursor += text.size();
+    };
+    put(area.substr(0, before));
+    if (value) {
+        put(name);
+        put("=");
+        put(*value);
+        put(std::string_view("\0", 1));
     }
+    put(area.substr(after));
+    written = total;
     return WriteResult::Done;
 }
 

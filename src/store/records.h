@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -28,15 +29,19 @@ void for_each_record(std::string_view area, Visit visit)
     }
 }
 
+// The offset of NAME's record in a well-formed area, or npos.
+std::size_t find_record(std::string_view area, std::string_view name);
+
 enum class WriteResult { Done, BadName, NoSpace };
 
 // A name a record can carry: not empty, no "=" and no NUL.
 bool valid_name(std::string_view name);
 
-// Writes into `out` the area with NAME set to VALUE (replacing the record in
-// place, else appended) or, when value is null, with NAME removed. `out` is
-// left empty unless the result is Done.
+// Writes into `out` (which must not overlap `area`) the area with NAME set to
+// VALUE, replacing its record in place or else appended, or, when value is
+// null, with NAME removed. `written` is the new area's size; 0 unless Done.
+// NoSpace when the result would not fit kAreaSize or `out`.
 WriteResult apply_write(std::string_view area, std::string_view name, const std::string_view* value,
-                        std::string& out);
+                        std::span<char> out, std::size_t& written);
 
 } // namespace store

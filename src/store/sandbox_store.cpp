@@ -1,6 +1,5 @@
 #include "store/sandbox_store.h"
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstddef>
@@ -24,6 +23,9 @@ constexpr std::size_t kLiveHeaderSize = 4096;
 constexpr std::size_t kLiveSize = kLiveHeaderSize + 2 * kAreaSize;
 // Factory defaults are text with comments; this bounds what is read of them.
 constexpr std::size_t kDefaultsCap = 1 << 20;
+// Own writes laid over one snapshot before it is taken afresh; their values
+// stay in place because the vector never grows past its first reservation.
+constexpr std::size_t kChangesCap = 256;
 
 struct LiveHeader {
     char magic[8];
@@ -217,16 +219,19 @@ int SandboxStore::create_live()
     return 0;
 }
 
-// Makes `records` the live contents. Called with the exclusive lock held.
-void SandboxStore::publish(std::string_view records)
+// Makes the inactive area, filled with `used` bytes of records, the live
+// contents. Called with the exclusive lock held.
+void SandboxStore::activate(std::uint32_t next, std::size_t used)
 {
     LiveHeader* header = header_of(live_);
-    std::uint32_t next = 1 - load_active(header);
-    std::memcpy(area_of(live_, next), records.data(), records.size());
-    header->used[next] = static_cast<std::uint32_t>(records.size());
+    header->used[next] = static_cast<std::uint32_t>(used);
     std::atomic_ref<std::uint32_t>(header->active).store(next, std::memory_order_release);
     std::atomic_ref<std::uint64_t>(header->generation).fetch_add(1, std::memory_order_release);
 }
+
+std::uint32_t SandboxStore::inactive() const { return 1 - load_active(header_of(live_)); }
+
+std::span<char> SandboxStore::inactive_area() const { return {area_of(live_, inactive()), kAreaSize}; }
 
 bool SandboxStore::take_snapshot()
 {
@@ -243,11 +248,8 @@ bool SandboxStore::take_snapshot()
         report(path("live") + " is corrupt: malformed records");
         return false;
     }
-    for_each_record(fresh->records, [&](std::string_view name, std::string_view value) {
-        fresh->index.push_back({name, value.data()});
-    });
-    std::sort(fresh->index.begin(), fresh->index.end(),
-              [](const Entry& a, const Entry& b) { return a.name < b.name; });
+    fresh->index.build(fresh->records);
+    fresh->changes.reserve(kChangesCap);
     if (snapshot_)
         retired_.push_back(std::move(snapshot_));
     snapshot_ = std::move(fresh);
@@ -271,29 +273,45 @@ const char* SandboxStore::get(const char* name)
     if (!snapshot)
         return nullptr;
     std::string_view key(name);
-    auto found = std::lower_bound(snapshot->index.begin(), snapshot->index.end(), key,
-                                  [](const Entry& e, std::string_view k) { return e.name < k; });
-    return found != snapshot->index.end() && found->name == key ? found->value : nullptr;
+    for (auto change = snapshot->changes.rbegin(); change != snapshot->changes.rend(); ++change) {
+        if (change->name == key)
+            return change->present ? change->value.c_str() : nullptr;
+    }
+    return snapshot->index.find(key);
+}
+
+// After this process's own write, its snapshot still shows the store when no
+// other process wrote since it was taken: the write is laid over it.
+void SandboxStore::note_own_write(std::uint64_t generation_before, const char* name, const char* value)
+{
+    if (snapshot_ && snapshot_->generation == generation_before && snapshot_->changes.size() < kChangesCap) {
+        snapshot_->changes.push_back({name, value != nullptr, value ? value : ""});
+        snapshot_->generation = generation_before + 1;
+    } else {
+        snapshot_.reset();
+    }
 }
 
 int SandboxStore::write_entry(const char* name, const char* value)
 {
-    std::string updated;
     WriteResult result = WriteResult::NoSpace;
+    std::uint64_t generation_before = 0;
     {
         platform::FileLock lock = platform::FileLock::exclusive(lock_fd_.get());
         std::string_view records;
         if (!lock.valid() || !active_records(live_, records))
             return report_errno(EIO);
+        generation_before = load_generation(header_of(live_));
         std::string_view value_text = value ? std::string_view(value) : std::string_view();
-        result = apply_write(records, name, value ? &value_text : nullptr, updated);
+        std::size_t written = 0;
+        result = apply_write(records, name, value ? &value_text : nullptr, inactive_area(), written);
         if (result == WriteResult::Done)
-            publish(updated);
+            activate(inactive(), written);
     }
+    if (result == WriteResult::Done)
+        note_own_write(generation_before, name, value);
     // Only now: the value written may have pointed into one of these.
     retired_.clear();
-    if (snapshot_ && result == WriteResult::Done)
-        snapshot_.reset();
     if (result == WriteResult::BadName)
         return report_errno(EINVAL);
     if (result == WriteResult::NoSpace)
@@ -320,6 +338,8 @@ int SandboxStore::commit()
 bool SandboxStore::list(std::vector<std::pair<std::string, std::string>>& out)
 {
     const Snapshot* snapshot = current();
+    if (snapshot && !snapshot->changes.empty() && take_snapshot())
+        snapshot = snapshot_.get();
     if (!snapshot)
         return false;
     for_each_record(snapshot->records, [&](std::string_view name, std::string_view value) {
@@ -334,7 +354,8 @@ int SandboxStore::reload_committed()
     std::string records;
     if (!live_.valid() || !load_committed(records))
         return EIO;
-    publish(records);
+    std::memcpy(inactive_area().data(), records.data(), records.size());
+    activate(inactive(), records.size());
     return 0;
 }
 

@@ -13,16 +13,20 @@
 //   defaults  the factory configuration, used while there is no flash
 //
 // Values handed out point into a private snapshot of this process, kept until
-// its next write or commit, so they never change under a reader.
+// its next write or commit, so they never change under a reader. The process's
+// own writes are laid over its snapshot, so a form that sets many variables in
+// a row does not take a new snapshot after each.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/owners.h"
+#include "store/record_index.h"
 
 namespace store {
 
@@ -42,22 +46,29 @@ public:
     int reload_committed();
 
 private:
-    struct Entry {
-        std::string_view name;
-        const char* value;
+    struct Change {
+        std::string name;
+        bool present;
+        std::string value;
     };
     struct Snapshot {
+        // The live contents' generation that records plus changes stand for.
         std::uint64_t generation = 0;
         std::string records;
-        std::vector<Entry> index;
+        RecordIndex index;
+        // This process's writes since the records were taken, oldest first.
+        std::vector<Change> changes;
     };
 
     const Snapshot* current();
     bool take_snapshot();
+    void note_own_write(std::uint64_t generation_before, const char* name, const char* value);
     int create_live();
     int map_live();
     bool load_committed(std::string& records);
-    void publish(std::string_view records);
+    std::uint32_t inactive() const;
+    std::span<char> inactive_area() const;
+    void activate(std::uint32_t next, std::size_t used);
     std::string path(const char* file) const;
 
     std::string directory_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "store/record_index.h"
 #include "store/records.h"
 #include "store/store_files.h"
 
@@ -13,9 +14,15 @@ using store::WriteResult;
 
 std::string write(std::string_view area, std::string_view name, const char* value, WriteResult expected)
 {
-    std::string out;
+    std::string out(store::kAreaSize + 16, '#');
+    std::size_t written = 99;
     std::string_view v = value ? std::string_view(value) : std::string_view();
-    EXPECT_EQ(store::apply_write(area, name, value ? &v : nullptr, out), expected);
+    EXPECT_EQ(store::apply_write(area, name, value ? &v : nullptr, std::span<char>(out.data(), store::kAreaSize),
+                                 written),
+              expected);
+    // Nothing is written past the destination.
+    EXPECT_EQ(out.substr(store::kAreaSize), std::string(16, '#'));
+    out.resize(written);
     return out;
 }
 
@@ -26,6 +33,10 @@ TEST(Records, SetReplacesInPlaceAppendsNewAndUnsetRemoves)
     EXPECT_EQ(write(area, "d", "", WriteResult::Done), "a=1\0b=2\0c=3\0d=\0"s);
     EXPECT_EQ(write(area, "a", nullptr, WriteResult::Done), "b=2\0c=3\0"s);
     EXPECT_EQ(write(area, "zz", nullptr, WriteResult::Done), area);
+    // A name that ends another name, or that a value contains, is not that record.
+    const std::string tricky = "xa=1\0b=a=2\0a=3\0"s;
+    EXPECT_EQ(write(tricky, "a", "new", WriteResult::Done), "xa=1\0b=a=2\0a=new\0"s);
+    EXPECT_EQ(write(tricky, "xa", nullptr, WriteResult::Done), "b=a=2\0a=3\0"s);
     EXPECT_EQ(write(area, "", nullptr, WriteResult::BadName), "");
 }
 
@@ -130,6 +141,26 @@ TEST(Defaults, RefusesMalformedFiles)
         EXPECT_FALSE(store::parse_defaults(c.text, records, error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RecordIndex, FindsEveryNameAndNothingElse)
+{
+    std::string area;
+    for (int i = 0; i < 300; ++i)
+        area += "var" + std::to_string(i) + "=value" + std::to_string(i) + '\0';
+    area += "a=\0ab=2\0"s;
+    store::RecordIndex index;
+    index.build(area);
+    for (int i = 0; i < 300; ++i)
+        EXPECT_STREQ(index.find("var" + std::to_string(i)), ("value" + std::to_string(i)).c_str());
+    EXPECT_STREQ(index.find("a"), "");
+    EXPECT_STREQ(index.find("ab"), "2");
+    for (const char* missing : {"var", "var3000", "b", "", "value1", "a="})
+        EXPECT_EQ(index.find(missing), nullptr) << missing;
 }
 
 } // namespace
