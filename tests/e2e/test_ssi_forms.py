@@ -135,3 +135,11 @@ def test_body_arriving_in_pieces_is_decoded_whole(router, pages):
     finally:
         feeder.join()
     assert response(result) == error_response(b"No OBJS for action: pieces", b"pieces", b"last piece!")
+
+
+def test_long_posted_page_path_is_used_whole(router, pages, tmp_path):
+    deep = tmp_path / ("d" * 100) / ("e" * 100)
+    deep.mkdir(parents=True)
+    (deep / "error.asp").write_bytes(ERROR_PAGE)
+    out = response(run_ssi(router, deep / "form.asp", method="POST", body=b"action=deep", path_info="/form.asp"))
+    assert out == error_response(b"No OBJS for action: deep", b"deep")
