@@ -1,7 +1,6 @@
 #include "ssi/directive.h"
 
 #include <cstdlib>
-#include <cstring>
 
 #include "ssi/arg_vector.h"
 #include "ssi/exec.h"

@@ -31,15 +31,15 @@ def error_response(message, action=b"", ssid=b"", remote=b"192.168.0.100"):
 
 @pytest.mark.parametrize("method", ["POST", "HEAD", "PUT", "", "GE", "get", "X" * 10000], ids=short_id)
 def test_unknown_action_renders_error_page_beside_posted_page(router, pages, method):
-    body = b"action=wireless&ssid=My+Net%21"
+    body = b"action=no_such_form&ssid=My+Net%21"
     out = response(run_ssi(router, pages / "form.asp", method=method, body=body, path_info="/form.asp"))
-    assert out == error_response(b"No OBJS for action: wireless", b"wireless", b"My Net!")
+    assert out == error_response(b"No OBJS for action: no_such_form", b"no_such_form", b"My Net!")
 
 
 @pytest.mark.parametrize(
     "body, action, ssid",
     [
-        (b"action=Wireless", b"Wireless", b""),
+        (b"action=Response_page", b"Response_page", b""),
         (b"a=1;b=2&&action=x;;ssid=%2B+%26", b"x", b"+ &"),
         (b"action=x&ssid=one&ssid=two", b"x", b"two"),
         (b"ssid=gone&action=x&ssid", b"x", b""),
@@ -135,3 +135,29 @@ def test_body_arriving_in_pieces_is_decoded_whole(router, pages):
     finally:
         feeder.join()
     assert response(result) == error_response(b"No OBJS for action: pieces", b"pieces", b"last piece!")
+
+
+def test_long_posted_page_path_is_used_whole(router, pages, tmp_path):
+    deep = tmp_path / ("d" * 100) / ("e" * 100)
+    deep.mkdir(parents=True)
+    (deep / "error.asp").write_bytes(ERROR_PAGE)
+    out = response(run_ssi(router, deep / "form.asp", method="POST", body=b"action=deep", path_info="/form.asp"))
+    assert out == error_response(b"No OBJS for action: deep", b"deep")
+
+
+@pytest.mark.parametrize(
+    "named, page",
+    [
+        (b"&html_response_page=done.asp", b"done:from form"),
+        (b"", b"error:No response page named by the form|response_page|from form|192.168.0.100"),
+        (b"&html_response_page=../done.asp", b"error:Invalid response page name|response_page|from form|192.168.0.100"),
+        (b"&html_response_page=", b"error:Invalid response page name|response_page|from form|192.168.0.100"),
+    ],
+    ids=["bare name", "none", "path", "empty"],
+)
+def test_response_page_must_be_a_bare_name_beside_the_posted_page(router, pages, tmp_path, named, page):
+    (pages / "done.asp").write_bytes(b"done:<!--#echo ssid-->")
+    (tmp_path / "done.asp").write_bytes(b"outside the pages")
+    body = b"action=response_page&ssid=from+form" + named
+    out = response(run_ssi(router, pages / "form.asp", method="POST", body=body, path_info="/form.asp"))
+    assert out == HEADER + page

@@ -14,7 +14,7 @@ const char* const kTexts[] = {
     "0x",        "0xg",       "-0x10",     "ff",         "FF",           "fG",       "9223372036854775807",
     "9223372036854775808",    "-9223372036854775808",    "-9223372036854775809",     "99999999999999999999999",
     "18446744073709551615",   "18446744073709551616",    "ffffffffffffffff",         "10000000000000000",
-    "-ffffffffffffffff",      "\xff" "1",               "1\xff",
+    "-ffffffffffffffff",      "\3771",                   "1\xff",
 };
 
 TEST(TextNumbers, DecimalReadsAsStrtol)
