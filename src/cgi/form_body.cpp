@@ -68,7 +68,7 @@ unsigned char hex_pair_value(const char* text)
     return static_cast<unsigned char>((16 * first + hex_digit_value(text[1])) & kByteMask);
 }
 
-void unescape_url(char* text)
+std::size_t unescape_url(char* text)
 {
     char* read = text;
     char* write = text;
@@ -83,6 +83,7 @@ void unescape_url(char* text)
         read += read[2] == '\0' ? 2 : 3;
     }
     *write = '\0';
+    return static_cast<std::size_t>(write - text);
 }
 
 void put_form_pairs(char* body)
@@ -93,8 +94,8 @@ void put_form_pairs(char* body)
     }
     char* cursor = body;
     while (char* piece = next_piece(cursor)) {
-        unescape_url(piece);
-        apply_piece(piece);
+        if (unescape_url(piece) == std::strlen(piece))
+            apply_piece(piece);
     }
 }
 

@@ -22,13 +22,16 @@ std::size_t read_body(int fd, std::span<char> destination);
 // Decodes the NUL-terminated body in place and applies its pairs in order:
 // '+' becomes a space, the body is cut at runs of '&' and ';', each piece is
 // percent-decoded; NAME=VALUE sets NAME, a piece without '=' removes the
-// variable of that name, and REMOTE_ADDR is never changed. The body must live
+// variable of that name, and REMOTE_ADDR is never changed. A piece that
+// decodes to a NUL byte (%00) is refused whole: the environment cannot hold
+// it, and a cut name or value would store something that was never sent. The body must live
 // as long as the environment is used.
 void put_form_pairs(char* body);
 
 // Decodes percent escapes in place; see hex_pair_value. A '%' that ends the
-// text is dropped. Decoding never reads past the text's terminator.
-void unescape_url(char* text);
+// text is dropped. Decoding never reads past the text's terminator. Returns
+// the decoded length, which exceeds strlen(text) when an escape gave a NUL.
+std::size_t unescape_url(char* text);
 
 // The byte that the one or two characters at `text` stand for: each is read
 // as a hexadecimal digit without any check ('0'-'9', 'A'-'F', 'a'-'f' give

@@ -151,3 +151,13 @@ def test_a_store_too_full_for_a_value_keeps_the_other_settings(router, form):
     assert router.get("wan0_primary_dns") == "1.1.1.1"
     assert router.get("ballast") == "b" * (32768 - used - 200)
     router.wait_for_log("init SIGHUP")
+
+
+def test_fields_with_nul_escapes_are_refused_whole(router, form, tmp_path):
+    router.set("wan0_primary_dns", "8.8.8.8")
+    body = (b"action=wan_dhcp&html_response_page=done.asp&wan0_hostname=ok"
+            b"&wan0_hostname%00=x&wan0_primary_dns=8.8.8.8&wan0_primary_dns=1.2%003")
+    out = response(run_ssi(router, tmp_path / "www/form.asp", method="POST", body=body, path_info="/form.asp"))
+    assert out == HEADER + b"saved:"
+    assert router.get("wan0_hostname") == "ok"
+    assert router.get("wan0_primary_dns") == "8.8.8.8"

@@ -13,11 +13,12 @@ namespace {
 
 using namespace std::string_literals;
 
+// The decoded bytes, NULs included.
 std::string unescaped(std::string text)
 {
     text.push_back('\0');
-    unescape_url(text.data());
-    return std::string(text.c_str(), std::strlen(text.c_str()));
+    std::size_t length = unescape_url(text.data());
+    return text.substr(0, length);
 }
 
 TEST(FormBody, HexPairValue)
@@ -57,7 +58,7 @@ TEST(FormBody, UnescapeUrl)
         {"x=%", "x="},           // a '%' that ends the text is dropped
         {"%%41", "T1"},          // '%' read as a digit, then the rest copied
         {"%4%41", "541"},        // "4%" is one pair: 16 * 4 + ('%' - 48) = '5'
-        {"a%00b", "a"},          // a NUL byte ends the decoded text
+        {"a%00b", "a\0b"s},      // a NUL byte is decoded like any other
         {"%", ""},
         {"%%", "\xf5"},          // '%' alone: '%' - 48 modulo 256
     };
@@ -105,6 +106,8 @@ TEST(FormBody, PairsReachTheEnvironment)
         {"single digit escape at the end", "x=%4", {{"x", "\x04"}}},
         {"percent at the end dropped", "y=ab%", {{"y", "ab"}}},
         {"broken escapes decode without reading past a token", "z=%g%&w=%", {{"z", "\xf5"}, {"w", ""}}},
+        {"a NUL in a value refuses the pair", "n1=kept&n1=ab%00cd", {{"n1", "kept"}}},
+        {"a NUL in a name refuses the pair", "n2=kept&n2%00x=1&n2%00", {{"n2", "kept"}}},
     };
     for (const Case& c : cases) {
         put_form_pairs(lasting_copy(c.body));
