@@ -79,7 +79,7 @@ def test_broken_query_strings_are_set_as_written(router, pages, query):
         (b"v=%", b""),
         (b"v=%g", b"\x10"),
         (b"v=%0", b""),
-        (b"v=a%00b", b"a"),
+        (b"v=a%00b", b""),  # refused whole: a NUL cannot be stored
         (b"v=%%%", b"E"),
         (b"=%=&;=;&v=x", b"x"),
         (b"%00=x&v=y", b"y"),
