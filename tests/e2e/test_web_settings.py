@@ -156,6 +156,8 @@ class PageParser(HTMLParser):
         super().__init__(convert_charrefs=True)
         self.forms = []
         self.nav = []  # [(href, text, current)]
+        self.ids = []
+        self.label_targets = []
         self._form = None
         self._select = None
         self._option = None
@@ -164,6 +166,10 @@ class PageParser(HTMLParser):
 
     def handle_starttag(self, tag, attrs):
         attrs = {k: ("" if v is None else v) for k, v in attrs}
+        if "id" in attrs:
+            self.ids.append(attrs["id"])
+        if tag == "label":
+            self.label_targets.append(attrs.get("for"))
         if tag == "form":
             self._form = Form(attrs)
             self.forms.append(self._form)
@@ -260,6 +266,10 @@ def store(router):
 def test_each_form_posts_exactly_its_list(web, page, actions):
     parsed = parse(get_page(web, page))
     assert [form.action() for form in parsed.forms] == actions
+    # Each label names a field of its own.
+    assert len(set(parsed.ids)) == len(parsed.ids)
+    assert set(parsed.label_targets) <= set(parsed.ids)
+    assert len(set(parsed.label_targets)) == len(parsed.label_targets)
     for form in parsed.forms:
         action = form.action()
         assert form.attrs["method"] == "post" and form.attrs["action"] == page
