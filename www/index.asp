@@ -19,6 +19,19 @@
 <div class="layout">
 <nav class="sidebar" aria-label="Sections">
   <a href="index.asp" aria-current="page">Status</a>
+  <p class="nav-group">Setup</p>
+  <a href="wan.asp">Internet</a>
+  <a href="lan.asp">LAN and DHCP</a>
+  <p class="nav-group">Advanced</p>
+  <a href="adv_virtual.asp">Virtual servers</a>
+  <a href="adv_portforward.asp">Port forwarding</a>
+  <a href="adv_filters_mac.asp">MAC filter</a>
+  <a href="adv_network.asp">Network options</a>
+  <a href="adv_wlan_perform.asp">Wireless performance</a>
+  <p class="nav-group">Tools</p>
+  <a href="tools_admin.asp">Administrator</a>
+  <a href="tools_ddns.asp">Dynamic DNS</a>
+  <a href="tools_log.asp">Log settings</a>
 </nav>
 <main>
 <h1>Status</h1>
