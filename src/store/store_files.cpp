@@ -90,6 +90,10 @@ bool parse_defaults(std::string_view text, std::string& records, std::string& er
         ++line_number;
         if (line.empty() || line.front() == '#')
             continue;
+        if (line.find('\0') != std::string_view::npos) {
+            error = "line " + std::to_string(line_number) + ": NUL byte";
+            return false;
+        }
         std::size_t equals = line.find('=');
         std::string_view name = line.substr(0, equals);
         if (equals == std::string_view::npos || !valid_name(name) || !seen.insert(name).second) {

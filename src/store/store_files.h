@@ -22,8 +22,8 @@ std::string encode_flash(std::string_view records);
 bool decode_flash(std::string_view file, std::string& records, std::string& error);
 
 // The records of a factory-defaults text. False, with the line and the reason
-// in `error`, for a line without "=", an empty or repeated name, or contents
-// beyond the store's capacity.
+// in `error`, for a line without "=" or with a NUL byte, an empty or repeated
+// name, or contents beyond the store's capacity.
 bool parse_defaults(std::string_view text, std::string& records, std::string& error);
 
 } // namespace store

@@ -133,6 +133,7 @@ TEST(Defaults, RefusesMalformedFiles)
     const Case cases[] = {
         {"a=1\nnovalue\n", "line 2: no NAME=VALUE"},
         {"=1\n", "line 1: empty name"},
+        {"a=1\nb=x\0y=2\n"s, "line 2: NUL byte"},
         {"a=1\na=2\n", "line 2: repeated or malformed name"},
         {"big=" + std::string(store::kAreaSize, 'x') + "\n", "more than the store's 32768 bytes"},
     };
