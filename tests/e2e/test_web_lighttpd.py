@@ -2,6 +2,7 @@
 serves them, seen by real HTTP clients (curl and raw sockets)."""
 
 import socket
+import subprocess
 import time
 
 import pytest
@@ -132,9 +133,9 @@ def raw_post(port, path, body, pieces, pause):
     return response
 
 
-def test_body_sent_in_pieces_is_decoded_whole(web):
-    """A 15 KB form arriving in five pieces: the fields of the first piece, of
-    the middle and of the last all reach the page."""
+def pieces_body():
+    """A 15 KB form whose fields of the start, the middle and the end all show
+    on the error page: the first field names an unknown action."""
     filler = "&".join(f"field{i}=" + "x" * 40 for i in range(300))
     body = (
         "action=slow_unknown_action&"
@@ -144,11 +145,41 @@ def test_body_sent_in_pieces_is_decoded_whole(web):
         + "&html_response_message=All+pieces+arrived%21"
     ).encode()
     assert 14000 < len(body) <= 16384
+    return body
 
-    response = raw_post(web.port, "/cgi/ssi/apply.cgi", body, pieces=5, pause=0.1)
-    head, _, page = response.decode().partition("\r\n\r\n")
-    assert head.startswith("HTTP/1.1 200 OK")
+
+def assert_every_piece_decoded(page):
     assert '<p id="error-message">No&#160;OBJS&#160;for&#160;action:&#160;slow_unknown_action</p>' in page
     assert 'href="./middle.asp"' in page
     assert '<p id="message">All&#160;pieces&#160;arrived!</p>' in page
 
+
+def test_body_sent_in_pieces_is_decoded_whole(web):
+    """The body in five sends with pauses between them."""
+    response = raw_post(web.port, "/cgi/ssi/apply.cgi", pieces_body(), pieces=5, pause=0.1)
+    head, _, page = response.decode().partition("\r\n\r\n")
+    assert head.startswith("HTTP/1.1 200 OK")
+    assert_every_piece_decoded(page)
+
+
+def test_body_sent_in_pieces_by_curl_is_decoded_whole(web):
+    """curl uploads the body as its standard input hands it over: five
+    pieces with pauses between them, under a Content-Length of the whole."""
+    body = pieces_body()
+    curl = subprocess.Popen(
+        ["curl", "--silent", "--show-error", "--max-time", "30", "--upload-file", "-",
+         "--request", "POST", "--header", f"Content-Length: {len(body)}",
+         # A plain body of that length: no chunked encoding, no 100-continue.
+         "--header", "Transfer-Encoding:", "--header", "Expect:",
+         "--header", "Content-Type: application/x-www-form-urlencoded",
+         web.url("/cgi/ssi/apply.cgi")],
+        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    size = -(-len(body) // 5)
+    for start in range(0, len(body), size):
+        curl.stdin.write(body[start:start + size])
+        curl.stdin.flush()
+        time.sleep(0.1)
+    curl.stdin.close()
+    out, err = curl.stdout.read(), curl.stderr.read()
+    assert curl.wait(timeout=60) == 0, err
+    assert_every_piece_decoded(out.decode())
