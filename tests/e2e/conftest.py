@@ -88,6 +88,13 @@ class Router:
             assert time.monotonic() < deadline, f"no {line!r} in {self.platform_log()}"
             time.sleep(0.005)
 
+    def restart(self):
+        """Restarts the sandbox as a reboot does (SIGTERM to its init) and
+        waits until the live store is back to the committed contents."""
+        count = self.platform_log().count("init SIGTERM")
+        self.init_process.send_signal(signal.SIGTERM)
+        self.wait_for_log("init SIGTERM", count + 1)
+
     def stop_init(self):
         if self.init_process and self.init_process.poll() is None:
             self.init_process.send_signal(signal.SIGINT)

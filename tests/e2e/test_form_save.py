@@ -1,7 +1,6 @@
 """Settings forms saved through ssi: the save rules over real lists, the
 commit and reload signal, and the special rows of the action table."""
 
-import signal
 from urllib.parse import quote
 
 import pytest
@@ -31,11 +30,6 @@ def form(router, tmp_path):
     return post
 
 
-def restart(router):
-    count = router.platform_log().count("init SIGTERM")
-    router.init_process.send_signal(signal.SIGTERM)
-    router.wait_for_log("init SIGTERM", count + 1)
-
 
 def test_generic_rule_over_the_dhcp_wan_list(router, form):
     router.set("wan0_proto", "pppoe")
@@ -52,7 +46,7 @@ def test_generic_rule_over_the_dhcp_wan_list(router, form):
     assert router.get("wan0_primary_dns") == "9.9.9.9"
     assert router.get("mac_clone_addr") is None       # never created
     router.wait_for_log("init SIGHUP")
-    restart(router)
+    router.restart()
     assert router.get("wan0_primary_dns") == "9.9.9.9"   # committed
 
 
@@ -71,7 +65,7 @@ def test_vpn_commits_and_signals_without_a_list(router, form):
     router.set("lan_ipaddr", "10.0.0.1")
     assert form({"action": "vpn"}) == HEADER + b"saved:"
     router.wait_for_log("init SIGHUP")
-    restart(router)
+    router.restart()
     assert router.get("lan_ipaddr") == "10.0.0.1"
 
 
@@ -80,7 +74,7 @@ def test_response_page_writes_commits_and_signals_nothing(router, form):
     before = router.nvram("show").stdout
     assert form({"action": "response_page", "lan_ipaddr": "10.9.9.9"}) == HEADER + b"saved:"
     assert router.nvram("show").stdout == before
-    restart(router)
+    router.restart()
     assert router.get("lan_ipaddr") == "192.168.0.1"
     assert "init SIGHUP" not in router.platform_log()
 

@@ -45,8 +45,7 @@ def test_values_survive_set_show_commit_and_restart(router, value):
     assert f"v={value}\n".encode() in router.nvram("show").stdout
     router.commit()
     router.start_init()
-    router.init_process.send_signal(15)
-    router.wait_for_log("init SIGTERM")
+    router.restart()
     assert router.nvram("get", "v").stdout == value.encode() + b"\n"
 
 

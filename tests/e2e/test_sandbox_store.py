@@ -54,11 +54,6 @@ def test_concurrent_processes_lose_nothing_and_see_no_torn_value(router, tmp_pat
             assert value == expected_value(neighbour, n)
 
 
-def restart(router):
-    count = router.platform_log().count("init SIGTERM")
-    router.init_process.send_signal(signal.SIGTERM)
-    router.wait_for_log("init SIGTERM", count + 1)
-
 
 def test_commit_survives_a_restart_and_uncommitted_changes_do_not(router):
     router.start_init()
@@ -67,7 +62,7 @@ def test_commit_survives_a_restart_and_uncommitted_changes_do_not(router):
     router.set("lan_ipaddr", "10.0.0.2")
     router.set("brand_new", "1")
     router.nvram("unset", "wan0_mtu")
-    restart(router)
+    router.restart()
     assert router.get("lan_ipaddr") == "10.0.0.1"
     assert router.get("brand_new") is None
     assert router.get("wan0_mtu") == "1500"
@@ -76,7 +71,7 @@ def test_commit_survives_a_restart_and_uncommitted_changes_do_not(router):
 def test_without_a_commit_a_restart_returns_to_factory_defaults(router):
     router.start_init()
     router.set("lan_ipaddr", "10.0.0.2")
-    restart(router)
+    router.restart()
     assert router.get("lan_ipaddr") == "192.168.0.1"
 
 
@@ -84,7 +79,7 @@ def test_init_logs_signals_and_stops_cleanly(router):
     init = router.start_init()
     init.send_signal(signal.SIGHUP)
     router.wait_for_log("init SIGHUP")
-    restart(router)
+    router.restart()
     init.send_signal(signal.SIGINT)
     assert init.wait(timeout=10) == 0
     assert not (router.root / "var/run/init.pid").exists()
