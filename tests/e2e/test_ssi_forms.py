@@ -2,7 +2,6 @@
 the page rendered afterwards from the posted page's directory."""
 
 import os
-import subprocess
 import threading
 import time
 

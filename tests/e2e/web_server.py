@@ -2,7 +2,6 @@
 the way scripts/demo configures it (scripts/lighttpd-setup), on a free
 loopback port. Tests use the `web` fixture."""
 
-import os
 import socket
 import subprocess
 import time
