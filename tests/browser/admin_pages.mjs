@@ -7,15 +7,10 @@
 // (the test that starts the server sets them). Prints one line per check and
 // exits non-zero at the first failure.
 import assert from "node:assert/strict";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { chromium } from "playwright-core";
+import { runChecks } from "./run_checks.mjs";
 
 const EXPECTED = { ssid: 'Cafe "Net" & Co', lanAddress: "192.168.0.1" };
 const UNKNOWN_ACTION = "browser_unknown_action";
-// A generous bound on every wait: a slow machine is no failure.
-const TIMEOUT_MS = 30000;
 
 const [baseUrl, screenshot] = process.argv.slice(2);
 if (!baseUrl) {
@@ -85,41 +80,4 @@ const checks = [
     }],
 ];
 
-const profile = mkdtempSync(join(tmpdir(), "router-admin-chromium-"));
-const context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: [
-        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    ],
-    viewport: { width: 1280, height: 900 },
-});
-let failed = 0;
-try {
-    context.setDefaultTimeout(TIMEOUT_MS);
-    const page = context.pages()[0] ?? await context.newPage();
-    // Script errors and refused resources (a blocked script, a missing
-    // stylesheet) are failures of the pages too.
-    const problems = [];
-    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-    page.on("console", (message) => {
-        if (message.type() === "error")
-            problems.push(`console: ${message.text()}`);
-    });
-    for (const [name, check] of checks) {
-        try {
-            await check(page);
-            assert.deepEqual(problems, []);
-            console.log(`ok - ${name}`);
-        } catch (error) {
-            console.log(`not ok - ${name}\n${error.stack ?? error}`);
-            failed = 1;
-            break;
-        }
-    }
-} finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-}
-process.exit(failed);
+await runChecks(checks);

@@ -10,10 +10,9 @@
 // SCREENSHOT_DIR, leaves a full-page screenshot of every page there.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { chromium } from "playwright-core";
+import { runChecks, TIMEOUT_MS } from "./run_checks.mjs";
 
 const FACTORY_RANGE = { start: "192.168.0.100", end: "192.168.0.150" };
 const NEW_RANGE = { start: "192.168.0.120", end: "192.168.0.180" };
@@ -22,8 +21,6 @@ const PAGES = [
     "index.asp", "wan.asp", "lan.asp", "adv_virtual.asp", "adv_portforward.asp", "adv_filters_mac.asp",
     "adv_network.asp", "adv_wlan_perform.asp", "tools_admin.asp", "tools_ddns.asp", "tools_log.asp",
 ];
-// A generous bound on every wait: a slow machine is no failure.
-const TIMEOUT_MS = 30000;
 
 const [baseUrl, root, screenshots] = process.argv.slice(2);
 if (!baseUrl || !root) {
@@ -118,45 +115,4 @@ const checks = [
     }],
 ];
 
-const profile = mkdtempSync(join(tmpdir(), "router-settings-chromium-"));
-const context = await chromium.launchPersistentContext(profile, {
-    executablePath: "/usr/bin/chromium",
-    headless: true,
-    args: [
-        "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-        "--disable-background-networking", "--disable-component-update", "--disable-sync",
-    ],
-    viewport: { width: 1280, height: 900 },
-});
-let failed = 0;
-try {
-    context.setDefaultTimeout(TIMEOUT_MS);
-    const page = context.pages()[0] ?? await context.newPage();
-    // Script errors and refused resources (a blocked script or style, a
-    // missing file) are failures of the pages too.
-    const problems = [];
-    page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-    page.on("console", (message) => {
-        if (message.type() === "error")
-            problems.push(`console: ${message.text()}`);
-    });
-    page.on("response", (response) => {
-        if (response.status() >= 400)
-            problems.push(`${response.status()} ${response.url()}`);
-    });
-    for (const [name, check] of checks) {
-        try {
-            await check(page);
-            assert.deepEqual(problems, []);
-            console.log(`ok - ${name}`);
-        } catch (error) {
-            console.log(`not ok - ${name}\n${error.stack ?? error}`);
-            failed = 1;
-            break;
-        }
-    }
-} finally {
-    await context.close();
-    rmSync(profile, { recursive: true, force: true });
-}
-process.exit(failed);
+await runChecks(checks);
